@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace framework {
+
+// Ends a listening relationship when it goes out of scope. Holders keep it as a member, so the
+// relationship ends exactly when the holder does.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+    Subscription(Subscription &&other) noexcept : m_cancel(std::exchange(other.m_cancel, nullptr)) {}
+    Subscription &operator=(Subscription &&other) noexcept
+    {
+        if (this != &other) {
+            cancel();
+            m_cancel = std::exchange(other.m_cancel, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription &) = delete;
+    Subscription &operator=(const Subscription &) = delete;
+    ~Subscription() { cancel(); }
+
+    void cancel()
+    {
+        if (auto cancel = std::exchange(m_cancel, nullptr))
+            cancel();
+    }
+    bool active() const { return static_cast<bool>(m_cancel); }
+
+private:
+    std::function<void()> m_cancel;
+};
+
+} // namespace framework
