@@ -1,7 +1,9 @@
 # Warnings are errors for our own code only; third-party headers are included as system headers.
 function(corvantes_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-error=deprecated-declarations)
+    -Wno-error=deprecated-declarations
+    # Designated initialisers leave fields at their defaults on purpose.
+    -Wno-missing-field-initializers)
 endfunction()
 
 # Sources of one layer: every .cpp/.h below the given folders (relative to the caller).

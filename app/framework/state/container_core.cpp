@@ -21,14 +21,9 @@ std::shared_ptr<ProviderElement> ContainerCore::obtain(const ProviderKey &key, P
         return found->second;
 
     const auto overridden = m_overrides.find(key);
-    auto element = std::shared_ptr<ProviderElement>(new ProviderElement{
-        .key = key,
-        .lifetime = lifetime,
-        .create = overridden != m_overrides.end() ? overridden->second : create,
-        .disposeObject = dispose,
-        .ref = Ref(weak_from_this(), nullptr),
-        .creationOrder = ++m_lastCreationOrder,
-    });
+    auto element = std::make_shared<ProviderElement>(key, lifetime,
+                                                     overridden != m_overrides.end() ? overridden->second : create,
+                                                     dispose, Ref(weak_from_this(), nullptr), ++m_lastCreationOrder);
     element->ref.m_element = element.get();
     m_elements.emplace(key, element);
     element->object = element->create(element->ref);

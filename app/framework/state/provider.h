@@ -20,7 +20,10 @@ enum class ProviderLifetime {
 struct ProviderKey {
     std::uint64_t definition = 0;
     QString argument;
-    auto operator<=>(const ProviderKey &) const = default;
+    bool operator<(const ProviderKey &other) const
+    {
+        return definition != other.definition ? definition < other.definition : argument < other.argument;
+    }
 };
 
 std::uint64_t newProviderDefinitionId();

@@ -55,6 +55,13 @@ private:
 namespace detail {
 
 struct ProviderElement {
+    ProviderElement(ProviderKey key, ProviderLifetime lifetime, ErasedCreate create, ErasedDispose disposeObject,
+                    Ref ref, std::uint64_t creationOrder)
+        : key(std::move(key)), lifetime(lifetime), create(std::move(create)), disposeObject(disposeObject),
+          ref(std::move(ref)), creationOrder(creationOrder)
+    {
+    }
+
     ProviderKey key;
     ProviderLifetime lifetime;
     ErasedCreate create;

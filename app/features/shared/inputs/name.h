@@ -1,0 +1,6 @@
+#pragma once
+
+#include "required_input.h"
+
+enum class NameError { empty };
+using Name = RequiredInput<NameError, "NameError">;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "required_input.h"
+
+enum class UsuarioError { empty };
+using Usuario = RequiredInput<UsuarioError, "UsuarioError">;
