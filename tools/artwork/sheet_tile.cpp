@@ -59,7 +59,7 @@ void drawSpecTable(QPainter &painter, const QRectF &table)
 void drawMagnifier(QPainter &painter, QPointF lens, qreal radius)
 {
     const QPointF handleStart = lens + QPointF(radius * 0.72, radius * 0.72);
-    const QPointF handleEnd = handleStart + QPointF(58, 58);
+    const QPointF handleEnd = handleStart + QPointF(52, 52);
     const QPointF gripStart = handleStart + QPointF(20, 20);
     painter.setPen(QPen(palette::amber, 24, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(gripStart, handleEnd);

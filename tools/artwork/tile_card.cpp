@@ -36,7 +36,7 @@ QImage makeTileCanvas()
     painter.drawPath(hexagonPath({478, 150}, 11, 0, 2));
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(palette::amber, 0.9));
-    painter.drawPath(hexagonPath({470, 430}, 10, 0, 2));
+    painter.drawPath(hexagonPath({486, 384}, 10, 0, 2));
     painter.setBrush(withAlpha(palette::slate, 0.25));
     painter.drawPath(hexagonPath({64, 400}, 8, 0, 2));
     return image;
