@@ -109,8 +109,7 @@ void HttpRequestParser::startBody()
         length = *declared;
     }
     const bool bodyFollows = chunked || length > 0;
-    if (bodyFollows && m_request.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0
-        && m_callbacks.continueExpected)
+    if (bodyFollows && m_request.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0)
         m_callbacks.continueExpected();
     if (chunked) {
         m_state = State::chunkSize;

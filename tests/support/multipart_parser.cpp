@@ -4,10 +4,26 @@
 
 namespace {
 
+// Splits a header value at the semicolons that are outside quotes.
+QList<QByteArray> splitParameters(QByteArrayView header)
+{
+    QList<QByteArray> pieces(1);
+    bool quoted = false;
+    for (const char c : header) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ';' && !quoted)
+            pieces.append(QByteArray());
+        else
+            pieces.last().append(c);
+    }
+    return pieces;
+}
+
 // Value of `parameter` in a header such as `form-data; name="a"; filename="b.png"`.
 QByteArray headerParameter(QByteArrayView header, QByteArrayView parameter)
 {
-    const QList<QByteArray> pieces = header.toByteArray().split(';');
+    const QList<QByteArray> pieces = splitParameters(header);
     for (const QByteArray &piece : pieces.mid(1)) {
         const qsizetype equals = piece.indexOf('=');
         if (equals < 0 || piece.left(equals).trimmed().compare(parameter, Qt::CaseInsensitive) != 0)

@@ -193,7 +193,7 @@ void FakePortalTest::aMultipartUploadIsSplitIntoItsParts()
     username.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="username")");
     username.setBody(" ana ");
     QHttpPart file;
-    file.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="file"; filename="foto.png")");
+    file.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="file"; filename="foto; 2.png")");
     file.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
     // Binary data that looks like the framing around it must come back untouched.
     const QByteArray fileData = QByteArray("\x89PNG\r\n--\r\n\r\n\0tail", 17) + multipart->boundary();
@@ -211,7 +211,7 @@ void FakePortalTest::aMultipartUploadIsSplitIntoItsParts()
     QCOMPARE(parts[0].fileName, QByteArray());
     QCOMPARE(parts[0].data, QByteArray(" ana "));
     QCOMPARE(parts[1].name, QByteArray("file"));
-    QCOMPARE(parts[1].fileName, QByteArray("foto.png"));
+    QCOMPARE(parts[1].fileName, QByteArray("foto; 2.png"));
     QCOMPARE(parts[1].contentType, QByteArray("image/png"));
     QCOMPARE(parts[1].data, fileData);
 }
