@@ -14,6 +14,27 @@ namespace {
 const HttpError tooLarge(413, "El cuerpo de la peticion es demasiado grande");
 const HttpError badBody(400, "El cuerpo de la peticion no se pudo leer");
 
+// A refused body is still read up to this size, so that a client that first sends it all and
+// then reads sees the answer; beyond it the connection is simply closed.
+constexpr std::uint64_t drainLimit = 16 * 1024 * 1024;
+
+[[noreturn]] void refuseTooLarge(const RouteContext &context)
+{
+    if (context.body) {
+        std::uint64_t drained = 0;
+        const auto discard = [&drained](const char *, std::size_t size) {
+            drained += size;
+            return drained <= drainLimit;
+        };
+        // httplib parses a multipart body as such whichever way it is read.
+        if (context.request.is_multipart_form_data())
+            (*context.body)([](const httplib::MultipartFormData &) { return true; }, discard);
+        else
+            (*context.body)(discard);
+    }
+    throw tooLarge;
+}
+
 // Refuses early on the announced length, so a large body is never read at all.
 void checkAnnouncedLength(const RouteContext &context, std::uint64_t limit)
 {
@@ -22,7 +43,7 @@ void checkAnnouncedLength(const RouteContext &context, std::uint64_t limit)
     std::uint64_t announced = 0;
     const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), announced);
     if (error != std::errc() || end != length.data() + length.size()) throw badBody;
-    if (announced > limit) throw tooLarge;
+    if (announced > limit) refuseTooLarge(context);
 }
 
 const httplib::ContentReader &bodyOf(const RouteContext &context)
@@ -40,6 +61,7 @@ void requireMultipart(const RouteContext &context)
 // A read that stopped: our own size limit, the server's own limit, or a broken body.
 [[noreturn]] void failedRead(const RouteContext &context, bool overLimit)
 {
+    // The body was read in part already, so it cannot be drained: the connection closes instead.
     if (overLimit || context.response.status == 413) throw tooLarge;
     throw badBody;
 }
