@@ -1,5 +1,7 @@
 #include "app_bar.h"
 
+#include "apply_theme.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -29,7 +31,8 @@ AppBar::AppBar(QWidget *parent)
     m_actions->setSpacing(4);
     m_layout->addWidget(m_leadingSlot);
     m_layout->addSpacing(12);
-    m_layout->addWidget(m_title, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment titleAlignment = currentTheme().centerAppBarTitle ? Qt::AlignHCenter : Qt::AlignLeft;
+    m_layout->addWidget(m_title, 1, titleAlignment | Qt::AlignVCenter);
     m_layout->addLayout(m_actions);
 }
 

@@ -8,7 +8,8 @@ class QLabel;
 
 namespace framework {
 
-// The top bar of a page: leading control, title at the start (not centred), actions at the end.
+// The top bar of a page: leading control, title (at the start unless the theme centres it),
+// actions at the end.
 class AppBar : public QWidget {
     Q_OBJECT
 

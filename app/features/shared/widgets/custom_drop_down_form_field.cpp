@@ -1,5 +1,6 @@
 #include "custom_drop_down_form_field.h"
 
+#include "framework/ui/apply_theme.h"
 #include "framework/ui/icon.h"
 
 #include <QAbstractItemView>
@@ -62,8 +63,17 @@ QString CustomDropDownFormField::value() const
     return m_comboBox->currentData().toString();
 }
 
-// The label floats above a chosen item, and above the hint while nothing is chosen.
+// The label floats above a chosen item, and above the hint while nothing is chosen. The hint is
+// drawn in the placeholder colour; the style sheet style would otherwise draw it as the item text.
 void CustomDropDownFormField::updateHasContent()
 {
-    setHasContent(m_comboBox->currentIndex() >= 0 || !m_hint.isEmpty());
+    const bool chosen = m_comboBox->currentIndex() >= 0;
+    setHasContent(chosen || !m_hint.isEmpty());
+    const framework::ColorScheme &scheme = framework::currentTheme().colorScheme;
+    const QColor text = framework::toQColor(chosen ? scheme.onSurface : scheme.onSurfaceVariant);
+    QPalette palette = m_comboBox->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, text);
+    m_comboBox->setPalette(palette);
 }

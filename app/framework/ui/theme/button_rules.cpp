@@ -18,7 +18,7 @@ QString buttonRules(const QString &selector, const ButtonLook &c)
                "%1 { background: %2; color: %3; border: none; border-radius: %4px;"
                " padding: 0px 24px; min-height: 40px; font-weight: %9; }\n"
                "%1:hover { background: %5; }\n"
-               "%1:pressed, %1:focus { background: %6; }\n"
+               "%1:pressed { background: %6; }\n"
                "%1:disabled { background: %7; color: %8; }\n")
         .arg(selector, c.background.name(), c.foreground.name(), QString::number(c.cornerRadius),
              layered(c.background, c.foreground, 0.08), layered(c.background, c.foreground, 0.12),

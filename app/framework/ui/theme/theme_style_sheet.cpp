@@ -28,7 +28,7 @@ QString Theme::styleSheet() const
                           disabledForeground});
     sheet += QStringLiteral(
                  "QPushButton[variant=\"text\"] { padding: 0px 12px; }\n"
-                 "QPushButton[variant=\"text\"]:!hover:!pressed:!focus { background: transparent; }\n"
+                 "QPushButton[variant=\"text\"]:!hover:!pressed { background: transparent; }\n"
                  "QToolButton[variant=\"icon\"] { background: transparent; border: none; border-radius: 20px;"
                  " color: %1; }\n"
                  "QToolButton[variant=\"icon\"]:hover { background: %2; }\n"
@@ -71,10 +71,12 @@ QString Theme::styleSheet() const
                  .arg(hex(c.surfaceContainer));
     sheet += QStringLiteral(
                  "*[variant=\"outlinedField\"] QLineEdit, *[variant=\"outlinedField\"] QComboBox {"
-                 " border: none; background: transparent; padding: 0px; font-size: 16px; color: %1;"
+                 " border: none; background: transparent; padding: 0px; font-size: 16px;"
                  " selection-background-color: %2; selection-color: %3; }\n"
-                 "*[variant=\"outlinedField\"] QLineEdit:disabled,"
-                 " *[variant=\"outlinedField\"] QComboBox:disabled { color: %4; }\n"
+                 // A drop-down takes its text colour from the palette, so its hint keeps the
+                 // placeholder colour.
+                 "*[variant=\"outlinedField\"] QLineEdit { color: %1; }\n"
+                 "*[variant=\"outlinedField\"] QLineEdit:disabled { color: %4; }\n"
                  "*[variant=\"outlinedField\"] QComboBox { combobox-popup: 0; }\n"
                  "*[variant=\"outlinedField\"] QComboBox::drop-down { width: 0px; border: none; }\n"
                  "*[variant=\"outlinedField\"] QComboBox::down-arrow { image: none; }\n")
