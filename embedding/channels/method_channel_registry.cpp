@@ -21,8 +21,7 @@ bool MethodChannelRegistry::hasHandler(const QString &channel) const
     return m_handlers.contains(channel);
 }
 
-QCoro::Task<QVariant> MethodChannelRegistry::invoke(const QString &channel, const QString &method,
-                                                    const QVariant &arguments) const
+QCoro::Task<QVariant> MethodChannelRegistry::invoke(QString channel, QString method, QVariant arguments) const
 {
     // Copy the handler first: the registry may change while the call is under way.
     const Handler handler = m_handlers.value(channel);

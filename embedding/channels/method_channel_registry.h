@@ -28,8 +28,7 @@ public:
     bool hasHandler(const QString &channel) const;
 
     // Fails with ChannelError when no native half answers the channel.
-    QCoro::Task<QVariant> invoke(const QString &channel, const QString &method,
-                                 const QVariant &arguments = {}) const;
+    QCoro::Task<QVariant> invoke(QString channel, QString method, QVariant arguments = {}) const;
 
 private:
     QHash<QString, Handler> m_handlers;

@@ -70,3 +70,21 @@ QCoro::Task<QList<T>> emptyListOnFailure(QCoro::Task<QList<T>> task)
 }
 
 } // namespace framework
+
+namespace framework {
+
+// The notifier's side of the rule: the user text a failure carries, or `fallback` for a failure
+// without text.
+template<class UserError>
+QString failureMessage(std::exception_ptr failure, const QString &fallback)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const UserError &error) {
+        return error.message;
+    } catch (...) {
+        return fallback;
+    }
+}
+
+} // namespace framework

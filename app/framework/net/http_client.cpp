@@ -71,6 +71,8 @@ HttpClient::HttpClient(HttpClientOptions options)
 
 QUrl HttpClient::urlFor(const QString &path) const
 {
+    if (hasDotSegment(path))
+        throw std::invalid_argument("La ruta " + path.toStdString() + " no nombra un recurso");
     return QUrl::fromEncoded(joinUrl(m_options.baseUrl, path).toUtf8(), QUrl::StrictMode);
 }
 

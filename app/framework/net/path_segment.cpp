@@ -2,15 +2,23 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace framework {
 
 QString pathSegment(const QString &value)
 {
-    const QByteArray encoded = QUrl::toPercentEncoding(value);
-    const bool onlyDots = !encoded.isEmpty() && encoded.count('.') == encoded.size();
-    if (onlyDots)
-        return QStringLiteral("%2E").repeated(encoded.size());
-    return QString::fromLatin1(encoded);
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+bool hasDotSegment(const QString &path)
+{
+    const QString withoutQuery = path.left(path.indexOf(QLatin1Char('?')) < 0 ? path.size() : path.indexOf(QLatin1Char('?')));
+    const auto segments = withoutQuery.split(QLatin1Char('/'));
+    return std::any_of(segments.begin(), segments.end(), [](const QString &segment) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toLatin1());
+        return decoded == QLatin1String(".") || decoded == QLatin1String("..");
+    });
 }
 
 QString joinUrl(const QString &baseUrl, const QString &path)

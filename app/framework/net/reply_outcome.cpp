@@ -57,12 +57,13 @@ HttpResponse responseOrFailure(QNetworkReply &reply, const QByteArray &body)
 {
     const QVariant statusAttribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply.error();
-    // Qt reports an HTTP status outside 200-299 as a content (2xx) or server (4xx) error code;
-    // every other code is a failure of the exchange itself.
-    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    // Once a status outside 200-299 arrived, Qt's error code only restates it; the network-layer
+    // codes (below 100) are failures of the exchange itself, also after the status line.
+    const int status = statusAttribute.toInt();
+    const bool answeredWithFailureStatus = statusAttribute.isValid() && (status < 200 || status > 299);
+    const bool networkLayerError = error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
 
-    if (error != QNetworkReply::NoError && !(statusError && statusAttribute.isValid()))
+    if (error != QNetworkReply::NoError && (!answeredWithFailureStatus || networkLayerError))
         throw HttpFailure(transportFailureKind(error), reply.errorString().toStdString());
 
     HttpResponse response{.statusCode = statusAttribute.toInt(), .headers = reply.rawHeaderPairs(), .data = nullptr};

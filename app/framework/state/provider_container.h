@@ -31,7 +31,8 @@ public:
 
     // Calls `onObject` with the object now and again whenever it is replaced.
     template<class T>
-    Subscription listen(const Provider<T> &provider, std::function<void(const std::shared_ptr<T> &)> onObject)
+    Subscription listen(const Provider<T> &provider,
+                        std::type_identity_t<std::function<void(const std::shared_ptr<T> &)>> onObject)
     {
         auto element = obtain(*m_core, provider);
         auto subscription = m_core->hold(element, [weak = std::weak_ptr(element), onObject] {
