@@ -60,6 +60,8 @@ PortalServer::PortalServer(PortalServices &services)
     auto &server = *server_;
     server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     server.set_keep_alive_max_count(100000);
+    // Headers and body leave in separate writes; without this, delayed ACKs stall every answer.
+    server.set_tcp_nodelay(true);
     server.set_payload_max_length(services.limits.maxUploadBytes + multipartOverhead);
     server.set_logger(logExchange);
 
