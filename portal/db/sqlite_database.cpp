@@ -49,11 +49,6 @@ SqliteStatement SqliteDatabase::prepare(std::string_view sql)
     return SqliteStatement(connection_, sql);
 }
 
-std::int64_t SqliteDatabase::lastInsertId() const
-{
-    return sqlite3_last_insert_rowid(connection_);
-}
-
 int SqliteDatabase::changes() const
 {
     return sqlite3_changes(connection_);
@@ -122,29 +117,6 @@ std::int64_t SqliteStatement::integer(int column) const
 double SqliteStatement::real(int column) const
 {
     return sqlite3_column_double(statement_, column);
-}
-
-SqliteTransaction::SqliteTransaction(SqliteDatabase &database)
-    : database_(database)
-{
-    database_.execute("BEGIN IMMEDIATE");
-}
-
-SqliteTransaction::~SqliteTransaction()
-{
-    if (!committed_) {
-        try {
-            database_.execute("ROLLBACK");
-        } catch (...) {
-            // The connection already rolled back on its own.
-        }
-    }
-}
-
-void SqliteTransaction::commit()
-{
-    database_.execute("COMMIT");
-    committed_ = true;
 }
 
 } // namespace portal

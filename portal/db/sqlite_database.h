@@ -14,7 +14,7 @@ namespace portal {
 class SqliteStatement;
 
 // One SQLite connection shared by the server's worker threads. Callers hold `lock()` for the
-// whole of one unit of work (one query, or one transaction), so statements never interleave.
+// whole of one unit of work, so statements never interleave.
 class SqliteDatabase {
 public:
     explicit SqliteDatabase(const std::filesystem::path &file);
@@ -24,10 +24,9 @@ public:
 
     [[nodiscard]] std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
-    // Runs fixed SQL text without parameters (schema, BEGIN/COMMIT).
+    // Runs fixed SQL text without parameters (schema, settings).
     void execute(std::string_view sql);
     SqliteStatement prepare(std::string_view sql);
-    std::int64_t lastInsertId() const;
     int changes() const;
 
 private:
@@ -59,20 +58,6 @@ public:
 private:
     sqlite3 *connection_;
     sqlite3_stmt *statement_ = nullptr;
-};
-
-// Commits on `commit()`, rolls back if it goes out of scope before that.
-class SqliteTransaction {
-public:
-    explicit SqliteTransaction(SqliteDatabase &database);
-    ~SqliteTransaction();
-    SqliteTransaction(const SqliteTransaction &) = delete;
-    SqliteTransaction &operator=(const SqliteTransaction &) = delete;
-    void commit();
-
-private:
-    SqliteDatabase &database_;
-    bool committed_ = false;
 };
 
 } // namespace portal

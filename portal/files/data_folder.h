@@ -15,7 +15,6 @@ public:
     // Creates the folders that are missing.
     explicit DataFolder(std::filesystem::path root);
 
-    const std::filesystem::path &root() const { return root_; }
     std::filesystem::path database() const { return root_ / "portal.sqlite3"; }
     std::filesystem::path files(DocumentKind kind) const;
     std::filesystem::path previews(DocumentKind kind) const;

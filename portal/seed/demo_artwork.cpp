@@ -73,7 +73,7 @@ void fillBackground(QPainter &painter, const QRectF &area, const QColor &accent)
 void drawText(QPainter &painter, const QRectF &area, const QString &text, double pointSize, bool bold,
               const QColor &color, int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("Roboto"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     painter.setFont(font);

@@ -43,11 +43,6 @@ std::vector<DocumentRecord> DocumentStore::page(DocumentKind kind, std::int64_t 
     return readAll(statement);
 }
 
-std::vector<DocumentRecord> DocumentStore::all(DocumentKind kind)
-{
-    return page(kind, -1, 0);
-}
-
 void DocumentStore::put(DocumentKind kind, const DocumentRecord &document)
 {
     auto guard = database_.lock();

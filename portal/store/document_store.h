@@ -24,8 +24,8 @@ public:
 
     // Files of the kind whose name contains the model, without regard to case, by name.
     std::vector<DocumentRecord> search(DocumentKind kind, const std::string &model);
+    // One page by name; a negative limit means every file from the offset on.
     std::vector<DocumentRecord> page(DocumentKind kind, std::int64_t limit, std::int64_t offset);
-    std::vector<DocumentRecord> all(DocumentKind kind);
     void put(DocumentKind kind, const DocumentRecord &document);
     // The removed row, or empty when there was none of that name.
     std::optional<DocumentRecord> remove(DocumentKind kind, const std::string &nombre);
