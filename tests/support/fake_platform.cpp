@@ -12,6 +12,7 @@ FakePlatform::FakePlatform()
                             const QString key = map.value(QStringLiteral("key")).toString();
                             if (method == QLatin1String("get"))
                                 co_return preferences.value(key);
+                            preferenceLog.append(method + QLatin1Char(' ') + key);
                             if (method == QLatin1String("set"))
                                 preferences.insert(key, map.value(QStringLiteral("value")));
                             else

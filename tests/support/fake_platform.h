@@ -22,6 +22,7 @@ public:
     framework::PlatformServices services;
 
     QHash<QString, QVariant> preferences;
+    QStringList preferenceLog; // "set token", "remove role", … in the order they happened
     std::optional<QString> nextPickedFile;   // absent: the file dialog is cancelled
     std::optional<QString> nextPickedFolder; // absent: the folder dialog is cancelled
     QList<QStringList> fileDialogExtensions; // the filters of every file dialog opened

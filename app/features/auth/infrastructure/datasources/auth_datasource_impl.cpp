@@ -10,11 +10,16 @@ namespace {
 QCoro::Task<User> postLogin(std::shared_ptr<framework::HttpClient> client, QString username, QString password)
 {
     // Sent exactly as typed, and without an Authorization header.
-    framework::MultipartForm form{{
-        framework::MultipartForm::TextField{QStringLiteral("username"), username},
-        framework::MultipartForm::TextField{QStringLiteral("password"), password},
-    }};
-    const auto response = co_await client->send({.method = "POST", .path = QStringLiteral("/login/corvantes"), .body = form});
+    framework::HttpRequest request{
+        .method = "POST",
+        .path = QStringLiteral("/login/corvantes"),
+        .body = framework::MultipartForm{{
+            framework::MultipartForm::TextField{QStringLiteral("username"), username},
+            framework::MultipartForm::TextField{QStringLiteral("password"), password},
+        }},
+    };
+    // A named request: a temporary built inside a co_await is destroyed twice by g++ 12.
+    const auto response = co_await client->send(std::move(request));
     co_return UserMapper::userJsonToEntity(response.data);
 }
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace auth {
 
-QString toString(AuthStatus status)
+QString authStatusName(AuthStatus status)
 {
     switch (status) {
     case AuthStatus::checking:

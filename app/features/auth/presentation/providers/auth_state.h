@@ -10,7 +10,7 @@ namespace auth {
 
 enum class AuthStatus { checking, authenticated, notAuthenticated };
 
-QString toString(AuthStatus status); // "AuthStatus.checking", …
+QString authStatusName(AuthStatus status); // "AuthStatus.checking", …
 
 // The session record. copyWith replaces what it is given and keeps the rest; it cannot clear.
 struct AuthState {
