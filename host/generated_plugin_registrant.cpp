@@ -21,9 +21,7 @@ constexpr std::array nativePlugins{
     NativePlugin{"file_picker", &plugins::registerFilePickerPlugin},
     NativePlugin{"file_saver", &plugins::registerFileSaverPlugin},
     NativePlugin{"path_service", &plugins::registerPathServicePlugin},
-#ifdef CORVANTES_HAS_PREFERENCES_PLUGIN
     NativePlugin{"preferences", &plugins::registerPreferencesPlugin},
-#endif
 };
 
 } // namespace
