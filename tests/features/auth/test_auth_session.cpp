@@ -87,8 +87,8 @@ private Q_SLOTS:
         session.portal.answer("POST", "/login/corvantes", FakeReply::json(401, "{}"));
         const qint64 calledAt = steadyNowMs();
         awaitTask(session.notifier->loginUser("a", "b"));
-        QVERIFY(session.portal.requests().first().receivedAtMs - calledAt >= 500);
         QTRY_COMPARE(session.published.size(), 1); // the logout it started is done with the store
+        QVERIFY(session.portal.requests().first().receivedAtMs - calledAt >= 500);
     }
 
     void aFailedLoginPublishesItsText_data()

@@ -1,9 +1,8 @@
 #include "auth_notifier.h"
 
 #include "features/auth/infrastructure/errors/custom_error.h"
+#include "framework/async/delay.h"
 #include "framework/async/spawn.h"
-
-#include <QCoroTimer>
 
 #include <chrono>
 
@@ -26,7 +25,7 @@ AuthNotifier::AuthNotifier(std::shared_ptr<AuthRepository> authRepository,
 QCoro::Task<void> AuthNotifier::loginUser(QString username, QString password)
 {
     auto self = retain(this);
-    co_await QCoro::sleepFor(pauseBeforeLogin);
+    co_await framework::delay(pauseBeforeLogin);
     try {
         User user = co_await m_authRepository->login(username, password);
         framework::spawn(_setLoggedUser(std::move(user)), QStringLiteral("storing the session"));

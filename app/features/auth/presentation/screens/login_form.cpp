@@ -49,14 +49,17 @@ LoginForm::LoginForm(framework::ProviderContainer &container, QWidget *parent)
     column->addWidget(m_passwordField);
     column->addWidget(m_submitButton);
 
-    m_notifierSubscription = container.listen(
-        auth::loginFormProvider, [this](const std::shared_ptr<auth::LoginFormNotifier> &notifier) { m_notifier = notifier; });
+    m_notifierSubscription = container.listen(auth::loginFormProvider,
+                                              [this](const std::shared_ptr<auth::LoginFormNotifier> &notifier) {
+                                                  m_notifier = notifier;
+                                              });
     m_formSubscription = container.listenState(auth::loginFormProvider,
                                                [this](const auth::LoginFormState &state) { apply(state); });
     m_sessionSubscription = container.listenState(
         auth::authProvider, [this](const auth::AuthState &session) { showLoginFailure(session); }, false);
 
-    connect(m_userField, &CustomTextFormField::changed, this, [this](const QString &text) { m_notifier->onUserChange(text); });
+    connect(m_userField, &CustomTextFormField::changed, this,
+            [this](const QString &text) { m_notifier->onUserChange(text); });
     connect(m_passwordField, &CustomTextFormField::changed, this,
             [this](const QString &text) { m_notifier->onPasswordChange(text); });
     connect(m_passwordField, &CustomTextFormField::submitted, this, &LoginForm::submit);
