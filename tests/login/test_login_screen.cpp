@@ -123,7 +123,8 @@ private Q_SLOTS:
     {
         LoginWindow login;
         QList<bool> postingFlags;
-        auto watching = login.form()->addListener([&](const auth::LoginFormState &s) { postingFlags << s.isPosting; }, false);
+        auto watching = login.form()->addListener(
+            [&](const auth::LoginFormState &state) { postingFlags << state.isPosting; }, false);
 
         login.clickEntrar();
 
