@@ -135,7 +135,7 @@ QWidget *PlaceholderScreen::buildNotice(const PlaceholderScreenSetup &setup)
     auto *card = new QWidget(area);
     card->setObjectName(QStringLiteral("placeholderCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setMaximumWidth(520);
+    card->setFixedWidth(460);
     card->setStyleSheet(QStringLiteral("#placeholderCard { background: %1; border: 1px solid %2;"
                                        " border-radius: 16px; }")
                             .arg(framework::toQColor(colors.surface).name(),
