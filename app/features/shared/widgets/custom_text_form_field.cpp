@@ -10,17 +10,10 @@ CustomTextFormField::CustomTextFormField(const Settings &settings, QWidget *pare
     , m_lineEdit(new QLineEdit)
 {
     setFilled(true);
-    setLabel(settings.label);
     setErrorText(settings.errorText);
-    setAccessibleName(settings.label);
-    m_lineEdit->setObjectName(QStringLiteral("editor"));
-    m_lineEdit->setAccessibleName(settings.label);
-    if (settings.obscureText)
-        m_lineEdit->setEchoMode(QLineEdit::Password);
-    setEditor(m_lineEdit);
+    bindLineEdit(this, m_lineEdit, settings.label, settings.hint, settings.obscureText);
     if (!settings.iconName.isEmpty())
         setTrailing(new framework::Icon(settings.iconName, 24));
-    bindLineEdit(this, m_lineEdit, settings.hint);
     connect(m_lineEdit, &QLineEdit::textEdited, this, &CustomTextFormField::changed);
     connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { Q_EMIT submitted(m_lineEdit->text()); });
 }

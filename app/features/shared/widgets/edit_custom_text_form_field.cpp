@@ -8,16 +8,9 @@ EditCustomTextFormField::EditCustomTextFormField(const Settings &settings, QWidg
     : OutlinedField(parent)
     , m_lineEdit(new QLineEdit(settings.initialText))
 {
-    setLabel(settings.label);
     setErrorText(settings.errorText);
-    setAccessibleName(settings.label);
-    m_lineEdit->setObjectName(QStringLiteral("editor"));
-    m_lineEdit->setAccessibleName(settings.label);
-    if (settings.obscureText)
-        m_lineEdit->setEchoMode(QLineEdit::Password);
-    setEditor(m_lineEdit);
+    bindLineEdit(this, m_lineEdit, settings.label, QString(), settings.obscureText);
     setEnabled(settings.enabled);
-    bindLineEdit(this, m_lineEdit, QString());
     connect(m_lineEdit, &QLineEdit::textEdited, this, &EditCustomTextFormField::changed);
 }
 

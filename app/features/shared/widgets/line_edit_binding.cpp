@@ -4,8 +4,16 @@
 
 #include <QLineEdit>
 
-void bindLineEdit(framework::OutlinedField *field, QLineEdit *lineEdit, const QString &hint)
+void bindLineEdit(framework::OutlinedField *field, QLineEdit *lineEdit, const QString &label, const QString &hint,
+                  bool obscureText)
 {
+    field->setLabel(label);
+    field->setAccessibleName(label);
+    lineEdit->setObjectName(QStringLiteral("editor"));
+    lineEdit->setAccessibleName(label);
+    if (obscureText)
+        lineEdit->setEchoMode(QLineEdit::Password);
+    field->setEditor(lineEdit);
     const auto showHint = [lineEdit, hint](bool floating) { lineEdit->setPlaceholderText(floating ? hint : QString()); };
     showHint(field->label().isEmpty());
     QObject::connect(field, &framework::OutlinedField::labelFloatingChanged, lineEdit, showHint);
