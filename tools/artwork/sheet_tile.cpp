@@ -1,4 +1,4 @@
-// Technical sheets: a data sheet with a product thumbnail and a specification table, looked at
+// Technical sheets: a data sheet with a product thumbnail and a table of ratings, looked at
 // through a magnifying glass.
 
 #include "artwork.h"
